@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ namespace tavlo {
 struct StoreOptions {
   QString SqliteFile;   // used when PostgresUrl is empty
   QString PostgresUrl;  // postgresql://user:password@host:port/database; missing parts come from PG* variables
+  // SQLite: a commit does not copy the write-ahead log back into the database file (which waits
+  // for the disk); another connection calls Checkpoint() regularly instead.
+  bool CheckpointElsewhere = false;
 };
 
 // One table seat of the tournament lobby.
@@ -38,6 +42,9 @@ class ClubStore {
   // Opens the database and brings its schema to the current version; false with a message.
   bool Open(const StoreOptions& options, QString* error);
   int SchemaVersion();
+  // SQLite: copies what the write-ahead log holds into the database file as far as no reader
+  // still needs it, without waiting for readers or writers. Nothing to do on PostgreSQL.
+  bool Checkpoint();
 
   // Accounts. The account record is kept without its password; PasswordHash gives the stored hash.
   enum class Created { Done, Taken, Failed };
@@ -106,6 +113,7 @@ class ClubStore {
   QSqlDatabase db_;
   QString connection_;
   bool postgres_ = false;
+  std::mutex* writeGate_ = nullptr;  // SQLite: the write turn shared by this process's connections
 };
 
 }  // namespace tavlo
