@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ namespace tavlo {
 struct StoreOptions {
   QString SqliteFile;   // used when PostgresUrl is empty
   QString PostgresUrl;  // postgresql://user:password@host:port/database; missing parts come from PG* variables
+  // SQLite: a commit does not copy the write-ahead log back into the database file (which waits
+  // for the disk); another connection calls Checkpoint() regularly instead.
+  bool CheckpointElsewhere = false;
 };
 
 // One table seat of the tournament lobby.
@@ -38,6 +42,9 @@ class ClubStore {
   // Opens the database and brings its schema to the current version; false with a message.
   bool Open(const StoreOptions& options, QString* error);
   int SchemaVersion();
+  // SQLite: copies what the write-ahead log holds into the database file as far as no reader
+  // still needs it, without waiting for readers or writers. Nothing to do on PostgreSQL.
+  bool Checkpoint();
 
   // Accounts. The account record is kept without its password; PasswordHash gives the stored hash.
   enum class Created { Done, Taken, Failed };
@@ -49,6 +56,15 @@ class ClubStore {
   // Takes `amount` (> 0) away unless the balance would fall below zero.
   bool SpendZans(const std::string& nick, std::int64_t amount);
   TransferResult Transfer(const std::string& from, const std::string& to, std::int64_t amount);
+
+  // The operator's commands. Nicks are matched without regard to case, as the club compares them.
+  // A refill paid outside the program: adds `amount` (> 0); the new balance, nothing when no such
+  // member or when the balance would pass 2^31 - 1.
+  std::optional<std::int64_t> CreditZans(const std::string& nick, std::int64_t amount);
+  // Every member, by nick: nick, city, country, registration date and balance (R04).
+  std::optional<std::vector<TZanUser>> Members();
+  // A new password hash for a member who lost the password; false when no such member.
+  bool SetPasswordHash(const std::string& nick, const std::string& passwordHash);
 
   std::optional<TInfo14> Profile(const std::string& nick);
   bool SaveProfile(const std::string& nick, const TInfo14& info);
@@ -97,6 +113,7 @@ class ClubStore {
   QSqlDatabase db_;
   QString connection_;
   bool postgres_ = false;
+  std::mutex* writeGate_ = nullptr;  // SQLite: the write turn shared by this process's connections
 };
 
 }  // namespace tavlo
